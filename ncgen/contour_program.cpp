@@ -6,7 +6,7 @@
 namespace ncgen {
 namespace {
 
-// Ten lines: 19 numbers and 104 characters of words, with room to spare.
+// Ten lines: 19 numbers and 105 characters of words and slot number, with room to spare.
 using CycleText = LineBuffer<19 * max_pattern_length + 256>;
 
 // A counter-clockwise arc to `to`.

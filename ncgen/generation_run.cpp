@@ -82,8 +82,8 @@ SizeBounds size_bounds(const InputTexts& texts, const RingNumbers& ring, double 
             std::max({std::abs(ring.pitch_circle_diameter), std::abs(ring.slot_width), 1.0});
         const std::size_t number = std::max(pattern_length(largest) + 2, // sign, carry
                                             pattern_length(z_depth));
-        slot_line = 13 + 2 * number;
-        cycle = 104 + 19 * number;
+        slot_line = 14 + 2 * number;
+        cycle = 105 + 19 * number;
     }
     const auto count = static_cast<std::size_t>(slots);
     const std::size_t contour = header + comment + count * cycle + 5;
