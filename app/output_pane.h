@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace torebika {
+
+// The read-only pane that shows the program text. It wraps long lines on its width, scrolls
+// vertically when the text is longer than the pane, and lets the text be selected with the mouse
+// and copied; it shows no caret and is never reached by Tab.
+class OutputPane : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit OutputPane(QWidget* parent);
+
+protected:
+    // The pane keeps its rows apart with LF; the program text ends its lines with CR LF, and a
+    // copy is that text, ready for the machine.
+    QMimeData* createMimeDataFromSelection() const override;
+};
+
+} // namespace torebika

@@ -1,0 +1,106 @@
+// A press of "計算" beside the cost of the pane taking the same text, and building and showing the
+// window beside a bare window with as many child widgets. Run with QT_QPA_PLATFORM=offscreen
+// where there is no display.
+
+#include "app/application_setup.h"
+#include "app/form1.h"
+#include "app/window_fonts.h"
+#include "ncgen/generation_run.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString program_text_for(std::int64_t slot_count) {
+    const ncgen::InputTexts texts{.O_NUMBER = "1",
+                                  .KOUJI = "GUEST",
+                                  .TAVU_PCD = "200",
+                                  .TAVU_HABA = "9",
+                                  .TAVU_HURI = "30",
+                                  .WARISUU = std::to_string(slot_count),
+                                  .TAVU_SKAKU = "0",
+                                  .Z_HUKASA = "0"};
+    return QString::fromStdString(ncgen::run_generation(texts).value());
+}
+
+void BM_Press(benchmark::State& state) {
+    torebika::Form1 window;
+    window.show();
+    QApplication::processEvents();
+    window.findChild<QLineEdit*>(u"WARISUU"_s)->setText(QString::number(state.range(0)));
+    auto* button = window.findChild<QPushButton*>(u"Command3"_s);
+    const auto* pane = window.findChild<QPlainTextEdit*>(u"Text7"_s);
+    for (auto _ : state) {
+        button->click();
+        benchmark::DoNotOptimize(pane->document()->blockCount());
+    }
+    state.counters["lines"] = pane->document()->blockCount() - 1;
+}
+BENCHMARK(BM_Press)->Arg(4)->Arg(360)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// Qt's own pane, of the same size, font and wrapping, taking the finished text.
+void BM_PaneAlone(benchmark::State& state) {
+    QPlainTextEdit pane;
+    pane.setReadOnly(true);
+    pane.setFont(torebika::japanese_font({torebika::Pitch::fixed, 9.0}));
+    pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane.resize(185, 433);
+    pane.show();
+    QApplication::processEvents();
+    const QString text = program_text_for(state.range(0));
+    for (auto _ : state) {
+        pane.setPlainText(text);
+        benchmark::DoNotOptimize(pane.document()->blockCount());
+    }
+}
+BENCHMARK(BM_PaneAlone)->Arg(4)->Arg(360)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void BM_ConstructAndShowForm1(benchmark::State& state) {
+    for (auto _ : state) {
+        torebika::Form1 window;
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ConstructAndShowForm1)->Unit(benchmark::kMillisecond);
+
+qsizetype child_widgets_of_form1() {
+    const torebika::Form1 window;
+    return window.findChildren<QWidget*>().size();
+}
+
+void BM_ConstructAndShowBareWindow(benchmark::State& state) {
+    const qsizetype children = child_widgets_of_form1();
+    for (auto _ : state) {
+        QWidget window;
+        for (qsizetype i = 0; i < children; ++i) {
+            new QWidget(&window);
+        }
+        window.resize(805, 521);
+        window.show();
+        QApplication::processEvents();
+    }
+    state.counters["children"] = static_cast<double>(children);
+}
+BENCHMARK(BM_ConstructAndShowBareWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    torebika::prepare_application(app);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,118 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace torebika::testing {
+
+std::string default_program_text() {
+    std::ifstream file(TOREBIKA_FIXTURE_DIR "/default_program.nc", std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("cannot read default_program.nc");
+    }
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string shown_program_text(const QPlainTextEdit& pane) {
+    return pane.toPlainText().replace(u'\n', u"\r\n"_s).toStdString();
+}
+
+std::string& input_text_of(ncgen::InputTexts& texts, const QString& box_name) {
+    if (box_name == u"O_NUMBER")
+        return texts.O_NUMBER;
+    if (box_name == u"KOUJI")
+        return texts.KOUJI;
+    if (box_name == u"TAVU_PCD")
+        return texts.TAVU_PCD;
+    if (box_name == u"TAVU_HABA")
+        return texts.TAVU_HABA;
+    if (box_name == u"TAVU_HURI")
+        return texts.TAVU_HURI;
+    if (box_name == u"WARISUU")
+        return texts.WARISUU;
+    if (box_name == u"TAVU_SKAKU")
+        return texts.TAVU_SKAKU;
+    if (box_name == u"Z_HUKASA")
+        return texts.Z_HUKASA;
+    throw std::invalid_argument("no input text for " + box_name.toStdString());
+}
+
+MessageBoxCatcher::MessageBoxCatcher() {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { answer_modal_box(); });
+    poll_.start();
+}
+
+void MessageBoxCatcher::answer_modal_box() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->isModal()});
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        ok->click();
+    } else {
+        box->reject();
+    }
+}
+
+void WindowTest::SetUp() {
+    window = std::make_unique<Form1>();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+void WindowTest::TearDown() {
+    window.reset();
+}
+
+void WindowTest::press() const {
+    QTest::mouseClick(&button(), Qt::LeftButton);
+}
+
+namespace {
+
+void select_whole_text(QLineEdit& target) {
+    target.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
+}
+
+} // namespace
+
+void WindowTest::retype(QLineEdit& target, const QString& text) const {
+    select_whole_text(target);
+    QTest::keyClick(&target, Qt::Key_Delete);
+    // QTest::keyClicks drops what Latin-1 cannot hold; Japanese text is typed char by char.
+    for (const QChar ch : text) {
+        const char latin = ch.toLatin1();
+        const Qt::Key key = latin != 0 ? QTest::asciiToKey(latin) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, &target, key, QString(ch), Qt::NoModifier);
+    }
+}
+
+void WindowTest::paste_over(QLineEdit& target, const QString& text) const {
+    select_whole_text(target);
+    if (text.isEmpty()) {
+        QTest::keyClick(&target, Qt::Key_Delete);
+        return;
+    }
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
+}
+
+std::vector<std::pair<QString, QString>> WindowTest::all_texts() const {
+    std::vector<std::pair<QString, QString>> texts;
+    for (const QLineEdit* text_box : window->findChildren<QLineEdit*>()) {
+        texts.emplace_back(text_box->objectName(), text_box->text());
+    }
+    texts.emplace_back(pane().objectName(), pane().toPlainText());
+    return texts;
+}
+
+} // namespace torebika::testing
