@@ -1,5 +1,5 @@
 // Any text that reads as a number is written by the pattern as that number to within half a
-// unit of its last decimal, and the written text reads back.
+// unit of its last decimal, and the written texts read back.
 #include "ncgen/number_texts.h"
 
 #include <cmath>
@@ -29,7 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    if (!ncgen::text_to_number(ncgen::number_to_text(*number))) {
+    // Fifteen digits read back to within their rounding, except where rounding the largest
+    // doubles to fifteen digits passes the largest double.
+    const auto shown = ncgen::text_to_number(ncgen::number_to_text(*number));
+    if (shown ? std::abs(*shown - *number) > std::abs(*number) * 1e-14
+              : std::abs(*number) < 1.79769313486231e308) {
         std::abort();
     }
     return 0;
