@@ -42,7 +42,7 @@ SlotCycles::SlotCycles(double z_depth, const SlotGeometry& any_slot) {
 }
 
 void SlotCycles::append(std::string& program, int slot_number, const SlotGeometry& slot,
-                        const XYText& start_xy) const {
+                        std::string_view start_xy) const {
     XYText inner_start;
     inner_start.xy(slot.inner_start.x, slot.inner_start.y);
 

@@ -31,9 +31,10 @@ class SlotCycles {
 public:
     SlotCycles(double z_depth, const SlotGeometry& any_slot);
 
-    // `start_xy` is the start point as "X<x>Y<y>", as the position list has it.
+    // `start_xy` is the start point as "X<x>Y<y>", as the position list has it; it may lie in
+    // `program`, since it is copied before `program` grows.
     void append(std::string& program, int slot_number, const SlotGeometry& slot,
-                const XYText& start_xy) const;
+                std::string_view start_xy) const;
 
 private:
     LineBuffer<max_pattern_length> z_depth_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace ncgen {
 namespace {
@@ -61,71 +62,70 @@ std::size_t pattern_length(double value) {
                                     buffer.data());
 }
 
-// Upper bounds of the lengths of the whole program text and of the contour program, so that
-// each is built in one allocation. No coordinate or radius is larger than the larger of the
-// diameter and the width.
-struct SizeBounds {
-    std::size_t whole;
-    std::size_t contour;
-};
-
-SizeBounds size_bounds(const InputTexts& texts, const RingNumbers& ring, double z_depth,
+// An upper bound of the program text's length, so that it is built in one allocation. No
+// coordinate or radius is larger than the larger of the diameter and the width.
+std::size_t size_bound(const InputTexts& texts, const RingNumbers& ring, double z_depth,
                        int slots) {
     const std::size_t header = 3 + max_pattern_length + 4 + texts.KOUJI.size();
     const std::size_t comment = 24 + texts.TAVU_PCD.size() + texts.TAVU_HABA.size() +
                                 texts.TAVU_HURI.size() + texts.WARISUU.size() +
                                 texts.TAVU_SKAKU.size();
-    std::size_t slot_line = 0;
-    std::size_t cycle = 0;
+    std::size_t per_slot = 0;
     if (slots > 0) {
         const double largest =
             std::max({std::abs(ring.pitch_circle_diameter), std::abs(ring.slot_width), 1.0});
         const std::size_t number = std::max(pattern_length(largest) + 2, // sign, carry
                                             pattern_length(z_depth));
-        slot_line = 14 + 2 * number;
-        cycle = 105 + 19 * number;
+        per_slot = (14 + 2 * number) + (105 + 19 * number); // slot line, cycle
     }
-    const auto count = static_cast<std::size_t>(slots);
-    const std::size_t contour = header + comment + count * cycle + 5;
-    return {3 + header + count * slot_line + 5 + contour + 3, contour};
+    return 3 + 2 * (header + 5) + comment + static_cast<std::size_t>(slots) * per_slot + 3;
 }
 
-// Both programs from the numbers of the inputs. Each slot's geometry is computed once: the
-// position list takes its start point, the contour program, built aside, all of it.
+// Both programs from the numbers of the inputs, one after the other. Each slot's numbers are
+// computed and written once: the contour program takes the start point's text from the
+// position list.
 std::expected<std::string, ArithmeticFault> program_text(const InputTexts& texts,
                                                          double program_number,
                                                          const RingNumbers& ring, double z_depth,
                                                          int slots) {
-    const SizeBounds bounds = size_bounds(texts, ring, z_depth, slots);
     std::string program;
-    program.reserve(bounds.whole);
-    std::string contour;
-    contour.reserve(bounds.contour);
-
+    program.reserve(size_bound(texts, ring, z_depth, slots));
     program += "%\r\n";
+
+    // What the contour program takes of each slot from the position list.
+    struct Slot {
+        SlotGeometry geometry;
+        std::size_t start_xy_offset; // of the start point's "X<x>Y<y>" in the program text
+        std::size_t start_xy_size;
+    };
+    std::vector<Slot> ring_slots;
+    ring_slots.reserve(static_cast<std::size_t>(slots));
+
     append_position_header(program, program_number, texts.KOUJI);
-    append_contour_header(
-        contour, program_number, texts.KOUJI,
-        {texts.TAVU_PCD, texts.TAVU_HABA, texts.TAVU_HURI, texts.WARISUU, texts.TAVU_SKAKU});
-    if (slots >= 1) {
-        const auto first = slot_geometry(ring, 1);
-        if (!first) {
-            return std::unexpected(first.error());
+    for (int slot = 1; slot <= slots; ++slot) {
+        const auto geometry = slot_geometry(ring, slot);
+        if (!geometry) {
+            return std::unexpected(geometry.error());
         }
-        const SlotCycles cycles(z_depth, *first);
-        for (int slot = 1; slot <= slots; ++slot) {
-            const auto geometry = slot == 1 ? first : slot_geometry(ring, slot);
-            if (!geometry) {
-                return std::unexpected(geometry.error());
-            }
-            XYText start_xy;
-            start_xy.xy(geometry->start.x, geometry->start.y);
-            append_slot_line(program, slot, start_xy);
-            cycles.append(contour, slot, *geometry, start_xy);
-        }
+        XYText start_xy;
+        start_xy.xy(geometry->start.x, geometry->start.y);
+        append_slot_line(program, slot, start_xy); // ends with the point and CR LF
+        ring_slots.push_back({*geometry, program.size() - 2 - start_xy.size(), start_xy.size()});
     }
     append_position_closing(program);
-    program += contour;
+
+    append_contour_header(
+        program, program_number, texts.KOUJI,
+        {texts.TAVU_PCD, texts.TAVU_HABA, texts.TAVU_HURI, texts.WARISUU, texts.TAVU_SKAKU});
+    if (slots >= 1) {
+        const SlotCycles cycles(z_depth, ring_slots.front().geometry);
+        int slot_number = 0;
+        for (const Slot& slot : ring_slots) {
+            const std::string_view start_xy =
+                std::string_view(program).substr(slot.start_xy_offset, slot.start_xy_size);
+            cycles.append(program, ++slot_number, slot.geometry, start_xy);
+        }
+    }
     append_contour_closing(program);
     program += "%\r\n";
     return program;
