@@ -159,10 +159,10 @@ void Form1::TAVU_SKAKU_Change() {
 // Runs at every keystroke, so a text that gives no pitch angle leaves the label as it was.
 void Form1::WARISUU_Change() {
     const auto count = ncgen::text_to_number(WARISUU->text().toStdString());
-    if (!count || *count == 0.0) {
+    if (!count) {
         return;
     }
-    const double pitch_angle = 360.0 / *count;
+    const double pitch_angle = 360.0 / *count; // infinite for a count of zero
     if (!std::isfinite(pitch_angle)) {
         return;
     }

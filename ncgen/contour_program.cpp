@@ -62,8 +62,4 @@ void SlotCycles::append(std::string& program, int slot_number, const SlotGeometr
     program += cycle.view();
 }
 
-void append_contour_closing(std::string& program) {
-    append_program_closing(program);
-}
-
 } // namespace ncgen

@@ -43,7 +43,4 @@ private:
     LineBuffer<max_pattern_length> inner_radius_;
 };
 
-// "M99" and an empty line.
-void append_contour_closing(std::string& program);
-
 } // namespace ncgen

@@ -4,6 +4,7 @@
 #include "ncgen/line_buffer.h"
 #include "ncgen/number_texts.h"
 #include "ncgen/position_list.h"
+#include "ncgen/program_words.h"
 
 #include <algorithm>
 #include <array>
@@ -101,7 +102,7 @@ std::expected<std::string, ArithmeticFault> program_text(const InputTexts& texts
     std::vector<Slot> ring_slots;
     ring_slots.reserve(static_cast<std::size_t>(slots));
 
-    append_position_header(program, program_number, texts.KOUJI);
+    append_header_line(program, program_number, texts.KOUJI);
     for (int slot = 1; slot <= slots; ++slot) {
         const auto geometry = slot_geometry(ring, slot);
         if (!geometry) {
@@ -109,10 +110,10 @@ std::expected<std::string, ArithmeticFault> program_text(const InputTexts& texts
         }
         XYText start_xy;
         start_xy.xy(geometry->start.x, geometry->start.y);
-        append_slot_line(program, slot, start_xy); // ends with the point and CR LF
-        ring_slots.push_back({*geometry, program.size() - 2 - start_xy.size(), start_xy.size()});
+        const std::size_t start_xy_offset = append_slot_line(program, slot, start_xy);
+        ring_slots.push_back({*geometry, start_xy_offset, start_xy.size()});
     }
-    append_position_closing(program);
+    append_program_closing(program);
 
     append_contour_header(
         program, program_number, texts.KOUJI,
@@ -126,7 +127,7 @@ std::expected<std::string, ArithmeticFault> program_text(const InputTexts& texts
             cycles.append(program, ++slot_number, slot.geometry, start_xy);
         }
     }
-    append_contour_closing(program);
+    append_program_closing(program);
     program += "%\r\n";
     return program;
 }

@@ -2,21 +2,16 @@
 
 #include "ncgen/line_buffer.h"
 
+#include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace ncgen {
 
-// The first program: the start point of every slot under the typed program number.
+// The first program lists the start point of every slot, between the header line and the
+// closing lines that both programs share (program_words.h).
 
-// "O<program number>(<job number>)"; `program_number` is the number that O_NUMBER holds.
-void append_position_header(std::string& program, double program_number,
-                            std::string_view job_number);
-
-// "(<slot number>)G90X<x>Y<y>", given the start point as "X<x>Y<y>".
-void append_slot_line(std::string& program, int slot_number, const XYText& start_xy);
-
-// "M99" and an empty line.
-void append_position_closing(std::string& program);
+// Appends "(<slot number>)G90X<x>Y<y>", given the start point as "X<x>Y<y>"; gives the offset
+// at which the point's text stands in `program`.
+std::size_t append_slot_line(std::string& program, int slot_number, const XYText& start_xy);
 
 } // namespace ncgen

@@ -1,10 +1,10 @@
 #include "window_fixture.h"
 
+#include "tests/ncgen/example_inputs.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -12,11 +12,7 @@ using namespace Qt::StringLiterals;
 namespace torebika::testing {
 
 std::string default_program_text() {
-    std::ifstream file(TOREBIKA_FIXTURE_DIR "/default_program.nc", std::ios::binary);
-    if (!file) {
-        throw std::runtime_error("cannot read default_program.nc");
-    }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return ncgen_test::fixture_text("default_program.nc");
 }
 
 std::string shown_program_text(const QPlainTextEdit& pane) {

@@ -3,7 +3,9 @@
 #include "ncgen/generation_run.h"
 #include "program_lines.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,13 @@ inline ncgen::InputTexts with(ncgen::InputTexts texts, std::string ncgen::InputT
                               std::string text) {
     texts.*box = std::move(text);
     return texts;
+}
+
+// A fixture file of tests/fixtures, byte for byte.
+inline std::string fixture_text(const char* name) {
+    std::ifstream in(std::string(TOREBIKA_FIXTURE_DIR) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "cannot read " << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The lines of the program text that a run gives; none, and a test failure, if it fails.

@@ -1,9 +1,7 @@
 #include "example_inputs.h"
 #include "ncgen/generation_run.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,16 +16,10 @@ using Lines = std::vector<std::string>;
 const InputTexts& defaults = ncgen_test::default_inputs;
 using ncgen_test::with;
 
-std::string fixture(const char* name) {
-    std::ifstream in(std::string(TOREBIKA_FIXTURE_DIR) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(GenerationRun, DefaultInputsGiveTheDefaultProgramByteForByte) {
     const auto program = ncgen::run_generation(defaults);
     ASSERT_TRUE(program.has_value()) << program.error().reason;
-    const std::string expected = fixture("default_program.nc");
+    const std::string expected = ncgen_test::fixture_text("default_program.nc");
     ASSERT_EQ(expected.size(), 1053u);
     EXPECT_EQ(*program, expected);
     EXPECT_EQ(ncgen::run_generation(defaults), program); // nothing survives a run

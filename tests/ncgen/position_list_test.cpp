@@ -1,5 +1,6 @@
 #include "example_inputs.h"
 #include "ncgen/position_list.h"
+#include "ncgen/program_words.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -75,9 +76,10 @@ TEST(PositionList, LinePieces) {
     ncgen::XYText start;
     start.xy(-1.0, 0.5);
     std::string program;
-    ncgen::append_slot_line(program, 10000, start);
-    ncgen::append_position_closing(program);
+    const std::size_t offset = ncgen::append_slot_line(program, 10000, start);
+    ncgen::append_program_closing(program);
     EXPECT_EQ(program, "(10000)G90X-1.000Y0.500\r\nM99\r\n\r\n");
+    EXPECT_EQ(program.substr(offset, start.size()), "X-1.000Y0.500");
 }
 
 } // namespace
