@@ -7,7 +7,7 @@
 namespace torebika::drawing {
 
 // An open arrowhead: two strokes about 5 pixels long that meet at the tip and stand 3 pixels
-// apart at their open end.
+// apart at their open end, each from pixel centre to pixel centre.
 std::array<Segment, 2> arrowhead_strokes(const Arrowhead& arrowhead);
 
 } // namespace torebika::drawing

@@ -120,11 +120,11 @@ std::vector<Arrowhead> arrowheads() {
 
 std::vector<Label> labels() {
     return {
-        {U"90°", QRect(QPoint(219, 18), QPoint(248, 33)), 0.0},
-        {U"9", QRect(QPoint(276, 66), QPoint(288, 75)), 60.0},
-        {U"30°", QRect(QPoint(410, 46), QPoint(439, 68)), -20.0},
-        {U"45°", QRect(QPoint(453, 181), QPoint(471, 210)), -90.0},
-        {U"Ø100", QRect(QPoint(436, 285), QPoint(479, 305)), diameter_line_degrees},
+        {u"90°", QRect(QPoint(219, 18), QPoint(248, 33)), 0.0},
+        {u"9", QRect(QPoint(276, 66), QPoint(288, 75)), 60.0},
+        {u"30°", QRect(QPoint(410, 46), QPoint(439, 68)), -20.0},
+        {u"45°", QRect(QPoint(453, 181), QPoint(471, 210)), -90.0},
+        {u"Ø100", QRect(QPoint(436, 285), QPoint(479, 305)), diameter_line_degrees},
     };
 }
 

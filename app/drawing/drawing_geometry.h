@@ -3,7 +3,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
-#include <string_view>
+#include <QStringView>
 #include <variant>
 #include <vector>
 
@@ -51,7 +51,7 @@ struct Arrowhead {
 };
 
 struct Label {
-    std::u32string_view text;
+    QStringView text;
     QRect box;              // the pixels that the lettering covers
     double reading_degrees; // the direction in which the lettering reads
 };

@@ -1,107 +1,98 @@
 #include "app/drawing/lettering.h"
 
-#include "app/drawing/stroke_font.h"
+#include <QImage>
+#include <QPainterPath>
+#include <QString>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+using namespace Qt::StringLiterals;
 
 namespace torebika::drawing {
 
 namespace {
 
-constexpr double letter_gap = 0.18;
+constexpr int corrections = 24;
+constexpr double first_correction = 0.5;
+constexpr double correction_decay = 0.75;
 
-using Polyline = std::vector<QPointF>;
+// Any font with the degree and the diameter sign will do, as the value labels hide the lettering.
+// Unantialiased, as the drawing has no grey; unhinted, so that the glyphs keep the shape of the
+// outline that the fit starts from.
+QFont lettering_font() {
+    QFont font(u"IPAPGothic"_s);
+    font.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(16);
+    return font;
+}
 
-// The label's letters side by side, in units of the letter height, y up.
-std::vector<Polyline> set_in_line(std::u32string_view text) {
-    std::vector<Polyline> lines;
-    double x = 0.0;
-    for (const char32_t letter : text) {
-        const Glyph g = glyph(letter);
-        for (const Polyline& stroke : g.strokes) {
-            Polyline moved;
-            for (const QPointF p : stroke) {
-                moved.emplace_back(p.x() + x, p.y());
+void letter(QPainter& painter, const QString& text, const QTransform& placement) {
+    painter.save();
+    painter.setTransform(placement, true);
+    painter.setFont(lettering_font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0.0, 0.0), text);
+    painter.restore();
+}
+
+// The bounds of the pixels that the lettering lights with this placement, looked for about the
+// box; drawn apart, as the lines of the drawing would be in the way.
+QRect lit_bounds(const QString& text, const QTransform& placement, const QRect& box) {
+    const QRect area = box.adjusted(-box.width(), -box.height(), box.width(), box.height());
+    QImage scratch(area.size(), QImage::Format_RGB32);
+    scratch.fill(Qt::white);
+    {
+        QPainter painter(&scratch);
+        painter.translate(-area.topLeft());
+        letter(painter, text, placement);
+    }
+    QRect lit;
+    for (int y = 0; y < scratch.height(); ++y) {
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (scratch.pixel(x, y) != qRgb(255, 255, 255)) {
+                lit |= QRect(x, y, 1, 1);
             }
-            lines.push_back(std::move(moved));
         }
-        x += g.advance + letter_gap;
     }
-    return lines;
+    return lit.translated(area.topLeft());
 }
 
-// The smallest rectangle that holds every point; its top is the smallest y.
-QRectF bounds(const std::vector<Polyline>& lines) {
-    constexpr double far = std::numeric_limits<double>::infinity();
-    double left = far, top = far, right = -far, bottom = -far;
-    for (const Polyline& line : lines) {
-        for (const QPointF p : line) {
-            left = std::min(left, p.x());
-            right = std::max(right, p.x());
-            top = std::min(top, p.y());
-            bottom = std::max(bottom, p.y());
-        }
-    }
-    return QRectF(QPointF(left, top), QPointF(right, bottom));
+// Turns the lettering to read in its direction, then stretches its outline across the target.
+QTransform placement(const QTransform& turn, const QRectF& turned, const QRectF& target) {
+    return turn * QTransform::fromTranslate(-turned.left(), -turned.top()) *
+           QTransform::fromScale(target.width() / turned.width(),
+                                 target.height() / turned.height()) *
+           QTransform::fromTranslate(target.left(), target.top());
 }
 
-// Length and height on the drawing that let the turned lettering span a box of this extent; the
-// lettering keeps its own proportions where the angle leaves no sound answer.
-QSizeF turned_extent(QSizeF own, QSizeF box, double reading_degrees) {
-    const QPointF along = direction_at(reading_degrees);
-    const double c = std::abs(along.x());
-    const double s = std::abs(along.y());
-    const double det = c * c - s * s;
-    if (std::abs(det) > 0.1) {
-        const double length = (box.width() * c - box.height() * s) / det;
-        const double height = (box.height() * c - box.width() * s) / det;
-        if (length > 0.0 && height > 0.0) {
-            return {length, height};
+// Glyphs light pixels by their centres and land on whole pixels, so the outline alone does not
+// say which pixels the lettering lights: each edge of the target moves by a shrinking part of
+// the pixels by which the lettering misses the box.
+QTransform fitted_placement(const QString& text, const Label& label) {
+    QPainterPath outline;
+    outline.addText(0.0, 0.0, lettering_font(), text);
+    const QTransform turn = QTransform().rotate(-label.reading_degrees);
+    const QRectF turned = turn.map(outline).boundingRect();
+    const QRect& box = label.box;
+    QRectF target(box);
+    double step = first_correction;
+    for (int i = 0; i < corrections; ++i, step *= correction_decay) {
+        const QRect lit = lit_bounds(text, placement(turn, turned, target), box);
+        if (lit == box || lit.isEmpty()) {
+            break;
         }
+        target.setLeft(target.left() - step * (lit.left() - box.left()));
+        target.setTop(target.top() - step * (lit.top() - box.top()));
+        target.setRight(target.right() - step * (lit.right() - box.right()));
+        target.setBottom(target.bottom() - step * (lit.bottom() - box.bottom()));
     }
-    const double scale = std::min(box.width(), box.height()) / (own.width() * c + own.height() * s);
-    return own * scale;
-}
-
-// Maps every point so that the points together span the box exactly.
-void fit_to_box(std::vector<Polyline>& lines, const QRect& box) {
-    const QRectF from = bounds(lines);
-    const double sx = (box.right() - box.left()) / from.width();
-    const double sy = (box.bottom() - box.top()) / from.height();
-    for (Polyline& line : lines) {
-        for (QPointF& p : line) {
-            p = QPointF(box.left() + (p.x() - from.left()) * sx,
-                        box.top() + (p.y() - from.top()) * sy);
-        }
-    }
+    return placement(turn, turned, target);
 }
 
 } // namespace
 
-std::vector<Segment> label_strokes(const Label& label) {
-    std::vector<Polyline> lines = set_in_line(label.text);
-    const QRectF own = bounds(lines);
-    const QSizeF box(label.box.right() - label.box.left(), label.box.bottom() - label.box.top());
-    const QSizeF extent = turned_extent(own.size(), box, label.reading_degrees);
-    const QPointF along = direction_at(label.reading_degrees);
-    const QPointF up = direction_at(label.reading_degrees + 90.0);
-    for (Polyline& line : lines) {
-        for (QPointF& p : line) {
-            p = along * ((p.x() - own.left()) / own.width() * extent.width()) +
-                up * ((p.y() - own.top()) / own.height() * extent.height());
-        }
-    }
-    fit_to_box(lines, label.box);
-
-    std::vector<Segment> strokes;
-    for (const Polyline& line : lines) {
-        for (std::size_t i = 1; i < line.size(); ++i) {
-            strokes.push_back({line[i - 1], line[i]});
-        }
-    }
-    return strokes;
+void draw_label(QPainter& painter, const Label& label) {
+    const QString text = label.text.toString();
+    letter(painter, text, fitted_placement(text, label));
 }
 
 } // namespace torebika::drawing

@@ -2,12 +2,12 @@
 
 #include "app/drawing/drawing_geometry.h"
 
-#include <vector>
+#include <QPainter>
 
 namespace torebika::drawing {
 
-// The strokes of a label's lettering, reading in its direction and stretched so that the pixels
-// it lights fill its box, edge to edge.
-std::vector<Segment> label_strokes(const Label& label);
+// Letters the label in black, reading in its direction and stretched so that the pixels it
+// lights fill its box, edge to edge. The painter must map straight onto the image's pixels.
+void draw_label(QPainter& painter, const Label& label);
 
 } // namespace torebika::drawing

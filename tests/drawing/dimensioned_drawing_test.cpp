@@ -318,4 +318,41 @@ TEST(DimensionedDrawing, DrawsChainLinesAsDash12Gap1Dot3Gap1AlongTheLine) {
     }
 }
 
+// Whether the chain line lights the pixel this many pixels after its first.
+bool chain_lights(int pixels_along) {
+    const int phase = pixels_along % 17;
+    return phase < 12 || (phase >= 13 && phase < 16);
+}
+
+// The slot centre lines run through whole pixels at 45 and 135 degrees: thin from the centre, then
+// a chain line whose pattern starts afresh where it takes over, counted in pixels along the line.
+TEST(DimensionedDrawing, CountsTheChainPatternInPixelsAlongTheSlotCentreLines) {
+    const struct {
+        const char* line;
+        QPoint step;
+        double chain_from;
+        double chain_to;
+    } lines[] = {
+        {"slot 1 centre line", {1, -1}, 112.0, 181.0},
+        {"slot 2 centre line", {-1, -1}, 126.0, 185.0},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.line);
+        const int first = static_cast<int>(std::lround(line.chain_from / std::numbers::sqrt2));
+        const int last = static_cast<int>(std::lround(line.chain_to / std::numbers::sqrt2));
+        int under_the_slot = 0;
+        for (int i = 0; i <= last + 2; ++i) {
+            const QRgb colour = the_drawing().pixel(QPoint(238, 257) + line.step * i);
+            if (colour == blue) {
+                ++under_the_slot;
+                continue;
+            }
+            const bool lit = i <= last && (i < first || chain_lights(i - first));
+            EXPECT_EQ(colour, lit ? black : white) << "pixel " << i;
+        }
+        // Each edge of the slot hides two pixels of the line.
+        EXPECT_EQ(under_the_slot, 4);
+    }
+}
+
 } // namespace

@@ -1,12 +1,11 @@
 #include "app/drawing/drawing_geometry.h"
 #include "app/drawing/lettering.h"
-#include "app/drawing/pixel_chain.h"
 #include "drawing_probes.h"
 
+#include <QPainter>
 #include <QRect>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
 
@@ -20,7 +19,7 @@ QRect from_twips(int left, int top, int width, int height) {
 
 struct LabelPlace {
     const char* name;
-    std::u32string_view text;
+    QStringView text;
     QRect lettering;   // the pixels the lettering covers
     QRect value_label; // the text box that hides it
 };
@@ -30,28 +29,38 @@ void PrintTo(const LabelPlace& place, std::ostream* os) {
 }
 
 const LabelPlace places[] = {
-    {"pitch_angle", U"90°", QRect(QPoint(219, 18), QPoint(248, 33)),
+    {"pitch_angle", u"90°", QRect(QPoint(219, 18), QPoint(248, 33)),
      from_twips(3000, 240, 1215, 375)},
-    {"width", U"9", QRect(QPoint(276, 66), QPoint(288, 75)), from_twips(3840, 960, 1095, 375)},
-    {"swing_angle", U"30°", QRect(QPoint(410, 46), QPoint(439, 68)),
+    {"width", u"9", QRect(QPoint(276, 66), QPoint(288, 75)), from_twips(3840, 960, 1095, 375)},
+    {"swing_angle", u"30°", QRect(QPoint(410, 46), QPoint(439, 68)),
      from_twips(6000, 600, 975, 495)},
-    {"start_angle", U"45°", QRect(QPoint(453, 181), QPoint(471, 210)),
+    {"start_angle", u"45°", QRect(QPoint(453, 181), QPoint(471, 210)),
      from_twips(6240, 2640, 855, 615)},
-    {"diameter", U"Ø100", QRect(QPoint(436, 285), QPoint(479, 305)),
+    {"diameter", u"Ø100", QRect(QPoint(436, 285), QPoint(479, 305)),
      from_twips(5880, 4200, 1335, 495)},
 };
 
-std::vector<QPoint> lettering_pixels(std::u32string_view text) {
+// The pixels that the label's lettering lights when drawn alone.
+std::vector<QPoint> lettering_pixels(QStringView text) {
     const std::vector<Label> labels = drawing_geometry().labels;
     const auto label =
         std::find_if(labels.begin(), labels.end(), [&](const Label& l) { return l.text == text; });
     if (label == labels.end()) {
         return {};
     }
+    QImage alone(the_drawing().size(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        draw_label(painter, *label);
+    }
     std::vector<QPoint> pixels;
-    for (const Segment& stroke : label_strokes(*label)) {
-        const std::vector<QPoint> chain = pixel_chain(stroke);
-        pixels.insert(pixels.end(), chain.begin(), chain.end());
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            if (alone.pixel(x, y) != white) {
+                pixels.emplace_back(x, y);
+            }
+        }
     }
     return pixels;
 }
