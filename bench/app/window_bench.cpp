@@ -1,4 +1,5 @@
-// A press of "計算" beside the cost of the pane taking the same text, and building and showing the
+// A press of "計算" beside the cost of the pane taking the same text, a press with a job number
+// that makes two very long lines, a long text typed into a box, and building and showing the
 // window beside a bare window with as many child widgets. Run with QT_QPA_PLATFORM=offscreen
 // where there is no display.
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <string>
 
@@ -44,6 +46,62 @@ void BM_Press(benchmark::State& state) {
     state.counters["lines"] = pane->document()->blockCount() - 1;
 }
 BENCHMARK(BM_Press)->Arg(4)->Arg(360)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// A press and the pane's first showing of the new text, which lays out the lines in view: with
+// the default job number and many slots, or with few slots and a long job number, which goes
+// into both header lines, each a line with no blank to wrap at. The two programs of
+// BM_PressAndShow/10000/0 and BM_PressAndShow/4/1000000 are of a similar size.
+void BM_PressAndShow(benchmark::State& state) {
+    torebika::Form1 window;
+    window.show();
+    QApplication::processEvents();
+    window.findChild<QLineEdit*>(u"WARISUU"_s)->setText(QString::number(state.range(0)));
+    if (state.range(1) > 0) {
+        window.findChild<QLineEdit*>(u"KOUJI"_s)->setText(QString(state.range(1), u'J'));
+    }
+    auto* button = window.findChild<QPushButton*>(u"Command3"_s);
+    const auto* pane = window.findChild<QPlainTextEdit*>(u"Text7"_s);
+    for (auto _ : state) {
+        button->click();
+        QApplication::processEvents();
+    }
+    state.counters["characters"] = static_cast<double>(pane->document()->characterCount());
+}
+BENCHMARK(BM_PressAndShow)
+    ->ArgNames({"slots", "job"})
+    ->Args({10'000, 0})
+    ->Args({4, 10'000})
+    ->Args({4, 100'000})
+    ->Args({4, 1'000'000})
+    ->Unit(benchmark::kMillisecond);
+
+// A long text into a box, and for a geometry box into its value label too, then painted. Two
+// texts take turns, so that each one is a change.
+void BM_LongTextIntoABox(benchmark::State& state, const char16_t* name) {
+    torebika::Form1 window;
+    window.show();
+    QApplication::processEvents();
+    auto* box = window.findChild<QLineEdit*>(QString::fromUtf16(name));
+    const auto length = static_cast<qsizetype>(state.range(0));
+    const std::array<QString, 2> texts{QString(length, u'1'), QString(length - 1, u'1') + u'2'};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        box->setText(texts.at(turn++ % texts.size()));
+        window.repaint();
+    }
+}
+BENCHMARK_CAPTURE(BM_LongTextIntoABox, KOUJI, u"KOUJI")
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongTextIntoABox, TAVU_PCD, u"TAVU_PCD")
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongTextIntoABox, Text5, u"Text5")
+    ->Arg(10'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 // Qt's own pane, of the same size, font and wrapping, taking the finished text.
 void BM_PaneAlone(benchmark::State& state) {
