@@ -3,12 +3,14 @@
 #include "app/application_title.h"
 #include "app/controls.h"
 #include "app/drawing/application_icon.h"
+#include "app/failure_message.h"
 #include "ncgen/generation_run.h"
 #include "ncgen/number_texts.h"
+#include "ncgen/pitch_angle.h"
 
 #include <QMessageBox>
 #include <array>
-#include <cmath>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -18,8 +20,19 @@ namespace torebika {
 
 namespace {
 
-QString to_qstring(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+QString to_qstring(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The texts of the boxes that a run reads, each box found by its name.
+ncgen::InputTexts input_texts(const QWidget& form) {
+    ncgen::InputTexts texts;
+    for (const ncgen::InputField& field : ncgen::input_fields) {
+        const auto* box =
+            form.findChild<QLineEdit*>(to_qstring(field.name), Qt::FindDirectChildrenOnly);
+        texts.*field.text = box->text().toStdString();
+    }
+    return texts;
 }
 
 std::pair<QLabel*, QLineEdit*> make_row(QWidget* form, int row_index) {
@@ -121,20 +134,9 @@ void Form1::Form1_Load() {
 }
 
 void Form1::Command3_Click() {
-    const ncgen::InputTexts texts{
-        .O_NUMBER = O_NUMBER->text().toStdString(),
-        .KOUJI = KOUJI->text().toStdString(),
-        .TAVU_PCD = TAVU_PCD->text().toStdString(),
-        .TAVU_HABA = TAVU_HABA->text().toStdString(),
-        .TAVU_HURI = TAVU_HURI->text().toStdString(),
-        .WARISUU = WARISUU->text().toStdString(),
-        .TAVU_SKAKU = TAVU_SKAKU->text().toStdString(),
-        .Z_HUKASA = Z_HUKASA->text().toStdString(),
-    };
-    const auto program = ncgen::run_generation(texts);
+    const auto program = ncgen::run_generation(input_texts(*this));
     if (!program) {
-        QMessageBox::warning(this, application_title.toString(),
-                             to_qstring(program.error().reason));
+        QMessageBox::warning(this, application_title.toString(), failure_message(program.error()));
         return;
     }
     Text7->setPlainText(to_qstring(*program));
@@ -158,15 +160,9 @@ void Form1::TAVU_SKAKU_Change() {
 
 // Runs at every keystroke, so a text that gives no pitch angle leaves the label as it was.
 void Form1::WARISUU_Change() {
-    const auto count = ncgen::text_to_number(WARISUU->text().toStdString());
-    if (!count) {
-        return;
+    if (const auto pitch_angle = ncgen::pitch_angle_text(WARISUU->text().toStdString())) {
+        Text1->setText(to_qstring(*pitch_angle));
     }
-    const double pitch_angle = 360.0 / *count; // infinite for a count of zero
-    if (!std::isfinite(pitch_angle)) {
-        return;
-    }
-    Text1->setText(to_qstring(ncgen::number_to_text(pitch_angle)));
 }
 
 } // namespace torebika

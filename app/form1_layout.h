@@ -23,11 +23,11 @@ enum class BoxColours {
 
 struct InputRow {
     QStringView label_name;
-    QStringView caption;
+    QStringView caption; // also how a message to the operator names the box
     QStringView box_name;
     QStringView design_text;
-    int box_width;                    // twips
-    std::optional<FontSpec> box_font; // none: the window's font
+    int box_width;                      // twips
+    std::optional<FontChoice> box_font; // none: the window's font
     BoxColours box_colours;
 };
 
@@ -36,11 +36,11 @@ struct InputRow {
 inline constexpr std::array<InputRow, 9> input_rows{{
     {u"O番号", u"O番号", u"O_NUMBER", u"O_NUMBER", 1615, {}, BoxColours::standard},
     {u"Label2", u"工事番号", u"KOUJI", u"KOUJI", 1600, {}, BoxColours::standard},
-    {u"Label3", u"ピッチ円直径", u"TAVU_PCD", u"PCD", 1600, FontSpec{Pitch::fixed, 14.25},
+    {u"Label3", u"ピッチ円直径", u"TAVU_PCD", u"PCD", 1600, FontChoice{Pitch::fixed, 14.25},
      BoxColours::white_ground},
     {u"Label1", u"長穴幅", u"TAVU_HABA", u"TAVU_HABA", 1600, {}, BoxColours::standard},
     {u"Label7", u"長穴振り角", u"TAVU_HURI", u"TAVU_HURI", 1600, {}, BoxColours::standard},
-    {u"Label8", u"割数", u"WARISUU", u"WARISUU", 1600, FontSpec{Pitch::proportional, 12.0},
+    {u"Label8", u"割数", u"WARISUU", u"WARISUU", 1600, FontChoice{Pitch::proportional, 12.0},
      BoxColours::standard},
     {u"Label6", u"スタート角度", u"TAVU_SKAKU", u"TAVU_SKAKU", 1600, {}, BoxColours::standard},
     {u"Label4", u"Ｚ深さ", u"Z_HUKASA", u"Ｚ_HUKASA", 1600, {}, BoxColours::standard},
@@ -62,18 +62,18 @@ constexpr Twips box_place(int row, int width) {
     return {box_left, row_top + row_pitch * row, width, row_height};
 }
 
-inline constexpr FontSpec label_font{Pitch::fixed, 9.0};
+inline constexpr FontChoice label_font{Pitch::fixed, 9.0};
 inline constexpr QColor label_ground{0xFF, 0xFF, 0xFF};
 inline constexpr QColor white_box_ground{0xFF, 0xFF, 0xFF};
 inline constexpr QColor faint_box_text{0xE0, 0xE0, 0xE0};
 inline constexpr QColor faint_box_ground = form_ground;
 
 inline constexpr Twips button_place{1440, 6960, 1215, 615};
-inline constexpr FontSpec button_font{Pitch::fixed, 9.0};
+inline constexpr FontChoice button_font{Pitch::fixed, 9.0};
 inline constexpr QStringView button_caption = u"計算";
 
 inline constexpr Twips output_pane_place{9240, 360, 2775, 6495};
-inline constexpr FontSpec output_pane_font{Pitch::fixed, 9.0};
+inline constexpr FontChoice output_pane_font{Pitch::fixed, 9.0};
 inline constexpr QStringView output_pane_design_text = u"Text7";
 
 inline constexpr Twips picture_place{1920, 360, 7335, 6495};
@@ -91,7 +91,7 @@ inline constexpr std::array<ValueLabel, 5> value_labels{{
     {u"Text5", {5880, 4200, 1335, 495}},
 }};
 
-inline constexpr FontSpec value_label_font{Pitch::proportional, 14.25};
+inline constexpr FontChoice value_label_font{Pitch::proportional, 14.25};
 inline constexpr QColor value_label_text{0x00, 0x00, 0xFF};
 
 } // namespace torebika::layout

@@ -20,7 +20,7 @@ QStringList families_of(Pitch pitch) {
 
 } // namespace
 
-QFont japanese_font(FontSpec wanted) {
+QFont japanese_font(FontChoice wanted) {
     QFont font;
     // The later families are only looked at when the first is not installed.
     font.setFamilies(families_of(wanted.pitch));

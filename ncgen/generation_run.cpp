@@ -14,28 +14,6 @@
 namespace ncgen {
 namespace {
 
-Failure conversion_failure(InputBox box, NumberFault fault) {
-    std::string reason = "「";
-    reason += caption_of(box);
-    switch (fault) {
-    case NumberFault::empty:
-        reason += "」が空です。数値を入力してください。";
-        break;
-    case NumberFault::not_a_number:
-        reason += "」が数値ではありません。";
-        break;
-    case NumberFault::out_of_range:
-        reason += "」の値が大きすぎます。";
-        break;
-    }
-    return {box, std::move(reason)};
-}
-
-Failure arithmetic_failure() {
-    return {std::nullopt, "計算の途中で値が大きくなりすぎ、座標を求められません。入力値を見直してく"
-                          "ださい。"};
-}
-
 std::expected<double, Failure> number_in(InputBox box, std::string_view text) {
     const auto number = text_to_number(text);
     if (!number) {
@@ -51,8 +29,7 @@ std::expected<int, Failure> slot_count(double slots) {
     }
     const double whole = std::floor(slots);
     if (whole > max_slot_count) {
-        return std::unexpected(
-            Failure{InputBox::WARISUU, "「割数」が大きすぎます。長穴は10000個までです。"});
+        return std::unexpected(Failure{InputBox::WARISUU, FailureKind::too_many_slots});
     }
     return static_cast<int>(whole);
 }
@@ -171,7 +148,7 @@ std::expected<std::string, Failure> run_generation(const InputTexts& texts) {
 
     auto program = program_text(texts, *program_number, ring, z_depth, *count);
     if (!program) {
-        return std::unexpected(arithmetic_failure());
+        return std::unexpected(Failure{std::nullopt, FailureKind::arithmetic});
     }
     return std::move(*program);
 }

@@ -1,49 +1,34 @@
 #include "ncgen/input_texts.h"
 
+#include <algorithm>
+
 namespace ncgen {
 
-std::string_view caption_of(InputBox box) {
-    switch (box) {
-    case InputBox::O_NUMBER:
-        return "O番号";
-    case InputBox::KOUJI:
-        return "工事番号";
-    case InputBox::TAVU_PCD:
-        return "ピッチ円直径";
-    case InputBox::TAVU_HABA:
-        return "長穴幅";
-    case InputBox::TAVU_HURI:
-        return "長穴振り角";
-    case InputBox::WARISUU:
-        return "割数";
-    case InputBox::TAVU_SKAKU:
-        return "スタート角度";
-    case InputBox::Z_HUKASA:
-        return "Ｚ深さ";
+namespace {
+
+constexpr bool fields_in_box_order() {
+    for (std::size_t i = 0; i < input_fields.size(); ++i) {
+        if (input_fields.at(i).box != static_cast<InputBox>(i)) {
+            return false;
+        }
     }
-    return {};
+    return true;
+}
+
+static_assert(fields_in_box_order(), "field_of indexes the table by the box");
+
+} // namespace
+
+std::optional<InputField> field_named(std::string_view name) {
+    const auto* found = std::ranges::find(input_fields, name, &InputField::name);
+    if (found == input_fields.end()) {
+        return std::nullopt;
+    }
+    return *found;
 }
 
 const std::string& text_of(const InputTexts& texts, InputBox box) {
-    switch (box) {
-    case InputBox::O_NUMBER:
-        return texts.O_NUMBER;
-    case InputBox::KOUJI:
-        return texts.KOUJI;
-    case InputBox::TAVU_PCD:
-        return texts.TAVU_PCD;
-    case InputBox::TAVU_HABA:
-        return texts.TAVU_HABA;
-    case InputBox::TAVU_HURI:
-        return texts.TAVU_HURI;
-    case InputBox::WARISUU:
-        return texts.WARISUU;
-    case InputBox::TAVU_SKAKU:
-        return texts.TAVU_SKAKU;
-    case InputBox::Z_HUKASA:
-        return texts.Z_HUKASA;
-    }
-    return texts.O_NUMBER; // unreachable: every box is named above
+    return texts.*field_of(box).text;
 }
 
 } // namespace ncgen

@@ -167,6 +167,20 @@ TEST_F(LayoutTest, CaptionsOfTheLabelsAndTheButton) {
     EXPECT_EQ(button().text(), u"計算"_s);
 }
 
+TEST_F(LayoutTest, EveryInputBoxButTheDepthOfCutFeedsTheRun) {
+    QStringList read_by_the_run;
+    for (const ncgen::InputField& field : ncgen::input_fields) {
+        read_by_the_run << QString::fromUtf8(field.name.data(),
+                                             static_cast<qsizetype>(field.name.size()));
+        EXPECT_EQ(window->findChild<QLineEdit*>(read_by_the_run.back(), Qt::FindDirectChildrenOnly),
+                  &box(read_by_the_run.back()));
+    }
+    const QStringList boxes{u"O_NUMBER"_s,  u"KOUJI"_s,   u"TAVU_PCD"_s,   u"TAVU_HABA"_s,
+                            u"TAVU_HURI"_s, u"WARISUU"_s, u"TAVU_SKAKU"_s, u"Z_HUKASA"_s};
+    EXPECT_EQ(read_by_the_run, boxes);
+    EXPECT_FALSE(ncgen::field_named("Z_KIRIKOMI").has_value());
+}
+
 TEST_F(LayoutTest, DrawingStandsAtTheTopLeftOfItsBoxUnscaled) {
     const auto& picture = control<QLabel>(u"Picture2"_s);
     EXPECT_EQ(picture.pixmap().size(), QSize(608, 414));

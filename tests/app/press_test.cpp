@@ -19,7 +19,18 @@ struct PressCase {
     std::vector<Edit> edits;
 };
 
+// A press that fails, and the warning that the operator reads.
+struct FailingCase {
+    const char* name;
+    std::vector<Edit> edits;
+    QStringView warning;
+};
+
 void PrintTo(const PressCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void PrintTo(const FailingCase& c, std::ostream* out) {
     *out << c.name;
 }
 
@@ -68,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"DepthOfCutEntersNothing", {{u"Z_KIRIKOMI", u"3"}}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
-class FailingPress : public PressTest, public ::testing::WithParamInterface<PressCase> {};
+class FailingPress : public PressTest, public ::testing::WithParamInterface<FailingCase> {};
 
 TEST_P(FailingPress, KeepsEveryTextAndWarnsWithTheReason) {
     press();
@@ -87,7 +98,7 @@ TEST_P(FailingPress, KeepsEveryTextAndWarnsWithTheReason) {
     ASSERT_EQ(catcher.seen().size(), 1U);
     const SeenMessageBox& warning = catcher.seen().front();
     EXPECT_EQ(warning.title, u"トレビカ"_s);
-    EXPECT_EQ(warning.text, QString::fromStdString(expected.error().reason));
+    EXPECT_EQ(warning.text, GetParam().warning.toString());
     EXPECT_EQ(warning.icon, QMessageBox::Warning);
     EXPECT_TRUE(warning.modal);
     EXPECT_EQ(shown_program_text(pane()), before);
@@ -96,12 +107,32 @@ TEST_P(FailingPress, KeepsEveryTextAndWarnsWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, FailingPress,
-    ::testing::Values(PressCase{"EmptyProgramNumber", {{u"O_NUMBER", u""}}},
-                      PressCase{"EmptySlotCount", {{u"WARISUU", u""}}},
-                      PressCase{"LettersInTheSlotCount", {{u"WARISUU", u"abc"}}},
-                      PressCase{"LettersInTheDiameter", {{u"TAVU_PCD", u"abc"}}},
-                      PressCase{"EmptySlotWidth", {{u"TAVU_HABA", u""}}},
-                      PressCase{"LettersInTheStartAngle", {{u"TAVU_SKAKU", u"x"}}}),
+    ::testing::Values(
+        FailingCase{"EmptyProgramNumber",
+                    {{u"O_NUMBER", u""}},
+                    u"「O番号」が空です。数値を入力してください。"},
+        FailingCase{
+            "EmptySlotCount", {{u"WARISUU", u""}}, u"「割数」が空です。数値を入力してください。"},
+        FailingCase{
+            "LettersInTheSlotCount", {{u"WARISUU", u"abc"}}, u"「割数」が数値ではありません。"},
+        FailingCase{"LettersInTheDiameter",
+                    {{u"TAVU_PCD", u"abc"}},
+                    u"「ピッチ円直径」が数値ではありません。"},
+        FailingCase{"EmptySlotWidth",
+                    {{u"TAVU_HABA", u""}},
+                    u"「長穴幅」が空です。数値を入力してください。"},
+        FailingCase{"LettersInTheStartAngle",
+                    {{u"TAVU_SKAKU", u"x"}},
+                    u"「スタート角度」が数値ではありません。"},
+        FailingCase{
+            "DepthBeyondADouble", {{u"Z_HUKASA", u"1e400"}}, u"「Ｚ深さ」の値が大きすぎます。"},
+        FailingCase{"TooManySlots",
+                    {{u"WARISUU", u"10001"}},
+                    u"「割数」が大きすぎます。長穴は10000個までです。"},
+        FailingCase{
+            "AnglesThatOverflow",
+            {{u"TAVU_HURI", u"-1.7e308"}, {u"TAVU_SKAKU", u"1.7e308"}},
+            u"計算の途中で値が大きくなりすぎ、座標を求められません。入力値を見直してください。"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PressTest, FailingFirstPressLeavesThePaneEmpty) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTextDocument>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -16,27 +17,16 @@ std::string default_program_text() {
 }
 
 std::string shown_program_text(const QPlainTextEdit& pane) {
-    return pane.toPlainText().replace(u'\n', u"\r\n"_s).toStdString();
+    // The document's raw characters: its plain text would turn a no-break space into a blank.
+    return pane.document()->toRawText().replace(QChar::ParagraphSeparator, u"\r\n"_s).toStdString();
 }
 
 std::string& input_text_of(ncgen::InputTexts& texts, const QString& box_name) {
-    if (box_name == u"O_NUMBER")
-        return texts.O_NUMBER;
-    if (box_name == u"KOUJI")
-        return texts.KOUJI;
-    if (box_name == u"TAVU_PCD")
-        return texts.TAVU_PCD;
-    if (box_name == u"TAVU_HABA")
-        return texts.TAVU_HABA;
-    if (box_name == u"TAVU_HURI")
-        return texts.TAVU_HURI;
-    if (box_name == u"WARISUU")
-        return texts.WARISUU;
-    if (box_name == u"TAVU_SKAKU")
-        return texts.TAVU_SKAKU;
-    if (box_name == u"Z_HUKASA")
-        return texts.Z_HUKASA;
-    throw std::invalid_argument("no input text for " + box_name.toStdString());
+    const auto field = ncgen::field_named(box_name.toStdString());
+    if (!field) {
+        throw std::invalid_argument("no input text for " + box_name.toStdString());
+    }
+    return texts.*field->text;
 }
 
 MessageBoxCatcher::MessageBoxCatcher() {

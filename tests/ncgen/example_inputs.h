@@ -6,8 +6,21 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace ncgen {
+
+// So that a test that meets an unexpected failure says which one.
+inline void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << "failure of kind " << static_cast<int>(failure.kind);
+    if (failure.box) {
+        *out << " in " << field_of(*failure.box).name;
+    }
+}
+
+} // namespace ncgen
 
 namespace ncgen_test {
 
@@ -47,7 +60,7 @@ inline std::string fixture_text(const char* name) {
 // The lines of the program text that a run gives; none, and a test failure, if it fails.
 inline std::vector<std::string> run_lines(const ncgen::InputTexts& texts) {
     const auto program = ncgen::run_generation(texts);
-    EXPECT_TRUE(program.has_value()) << program.error().reason;
+    EXPECT_TRUE(program.has_value()) << ::testing::PrintToString(program.error());
     return program ? program_lines(*program) : std::vector<std::string>{};
 }
 

@@ -18,7 +18,7 @@ using ncgen_test::with;
 
 TEST(GenerationRun, DefaultInputsGiveTheDefaultProgramByteForByte) {
     const auto program = ncgen::run_generation(defaults);
-    ASSERT_TRUE(program.has_value()) << program.error().reason;
+    ASSERT_TRUE(program.has_value()) << testing::PrintToString(program.error());
     const std::string expected = ncgen_test::fixture_text("default_program.nc");
     ASSERT_EQ(expected.size(), 1053u);
     EXPECT_EQ(*program, expected);
@@ -90,44 +90,60 @@ TEST(GenerationRun, JobNumberCannotInjectCommands) {
 struct FailureCase {
     const char* name;
     InputTexts texts;
-    std::optional<InputBox> box;
+    ncgen::Failure failure;
 };
 
-TEST(GenerationRun, FailuresNameTheBoxAndGiveNoText) {
+TEST(GenerationRun, FailuresNameTheBoxAndTheFaultAndGiveNoText) {
+    using enum ncgen::FailureKind;
     InputTexts two_bad = with(defaults, &InputTexts::TAVU_HABA, "x");
     two_bad.TAVU_PCD = "y";
     InputTexts overflow = with(defaults, &InputTexts::TAVU_HURI, "-1.7e308");
     overflow.TAVU_SKAKU = "1.7e308";
     const FailureCase cases[] = {
-        {"empty O_NUMBER", with(defaults, &InputTexts::O_NUMBER, ""), InputBox::O_NUMBER},
+        {"empty O_NUMBER", with(defaults, &InputTexts::O_NUMBER, ""), {InputBox::O_NUMBER, empty}},
         {"letters in O_NUMBER, no slot",
          with(with(defaults, &InputTexts::O_NUMBER, "O1"), &InputTexts::WARISUU, "0"),
-         InputBox::O_NUMBER},
-        {"empty WARISUU", with(defaults, &InputTexts::WARISUU, ""), InputBox::WARISUU},
-        {"too many slots", with(defaults, &InputTexts::WARISUU, "10001"), InputBox::WARISUU},
-        {"far too many slots", with(defaults, &InputTexts::WARISUU, "1e300"), InputBox::WARISUU},
-        {"letters in TAVU_PCD", with(defaults, &InputTexts::TAVU_PCD, "abc"), InputBox::TAVU_PCD},
-        {"empty TAVU_HABA", with(defaults, &InputTexts::TAVU_HABA, ""), InputBox::TAVU_HABA},
-        {"TAVU_HURI 1,5", with(defaults, &InputTexts::TAVU_HURI, "1,5"), InputBox::TAVU_HURI},
-        {"TAVU_SKAKU -", with(defaults, &InputTexts::TAVU_SKAKU, "-"), InputBox::TAVU_SKAKU},
-        {"empty Z_HUKASA", with(defaults, &InputTexts::Z_HUKASA, ""), InputBox::Z_HUKASA},
-        {"command in Z_HUKASA", with(defaults, &InputTexts::Z_HUKASA, "0G00Z-50"),
-         InputBox::Z_HUKASA},
-        {"TAVU_PCD beyond a double", with(defaults, &InputTexts::TAVU_PCD, "1e400"),
-         InputBox::TAVU_PCD},
-        {"the first box in reading order", two_bad, InputBox::TAVU_PCD},
-        {"angle overflow", overflow, std::nullopt},
+         {InputBox::O_NUMBER, not_a_number}},
+        {"empty WARISUU", with(defaults, &InputTexts::WARISUU, ""), {InputBox::WARISUU, empty}},
+        {"blank WARISUU",
+         with(defaults, &InputTexts::WARISUU, " \u3000"),
+         {InputBox::WARISUU, empty}},
+        {"too many slots",
+         with(defaults, &InputTexts::WARISUU, "10001"),
+         {InputBox::WARISUU, too_many_slots}},
+        {"far too many slots",
+         with(defaults, &InputTexts::WARISUU, "1e300"),
+         {InputBox::WARISUU, too_many_slots}},
+        {"WARISUU beyond a double",
+         with(defaults, &InputTexts::WARISUU, "1e400"),
+         {InputBox::WARISUU, out_of_range}},
+        {"letters in TAVU_PCD",
+         with(defaults, &InputTexts::TAVU_PCD, "abc"),
+         {InputBox::TAVU_PCD, not_a_number}},
+        {"empty TAVU_HABA",
+         with(defaults, &InputTexts::TAVU_HABA, ""),
+         {InputBox::TAVU_HABA, empty}},
+        {"TAVU_HURI 1,5",
+         with(defaults, &InputTexts::TAVU_HURI, "1,5"),
+         {InputBox::TAVU_HURI, not_a_number}},
+        {"TAVU_SKAKU -",
+         with(defaults, &InputTexts::TAVU_SKAKU, "-"),
+         {InputBox::TAVU_SKAKU, not_a_number}},
+        {"empty Z_HUKASA", with(defaults, &InputTexts::Z_HUKASA, ""), {InputBox::Z_HUKASA, empty}},
+        {"command in Z_HUKASA",
+         with(defaults, &InputTexts::Z_HUKASA, "0G00Z-50"),
+         {InputBox::Z_HUKASA, not_a_number}},
+        {"TAVU_PCD beyond a double",
+         with(defaults, &InputTexts::TAVU_PCD, "1e400"),
+         {InputBox::TAVU_PCD, out_of_range}},
+        {"the first box in reading order", two_bad, {InputBox::TAVU_PCD, not_a_number}},
+        {"angle overflow", overflow, {std::nullopt, arithmetic}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto program = ncgen::run_generation(c.texts);
         ASSERT_FALSE(program.has_value());
-        EXPECT_EQ(program.error().box, c.box);
-        EXPECT_FALSE(program.error().reason.empty());
-        if (c.box) {
-            EXPECT_NE(program.error().reason.find(ncgen::caption_of(*c.box)), std::string::npos)
-                << program.error().reason;
-        }
+        EXPECT_EQ(program.error(), c.failure) << testing::PrintToString(program.error());
     }
 }
 
@@ -175,7 +191,7 @@ TEST(GenerationRun, PropertiesOverASweepOfInputs) {
                                .Z_HUKASA = text(length(random) / 50)};
         SCOPED_TRACE(testing::Message() << "run " << n << ", " << count << " slots");
         const auto program = ncgen::run_generation(texts);
-        ASSERT_TRUE(program.has_value()) << program.error().reason;
+        ASSERT_TRUE(program.has_value()) << testing::PrintToString(program.error());
         ASSERT_TRUE(program->ends_with("%\r\n"));
         const Lines lines = program_lines(*program);
         ASSERT_EQ(lines.size(), 9 + 11 * static_cast<std::size_t>(count));
