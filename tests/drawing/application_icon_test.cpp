@@ -1,5 +1,5 @@
 #include "app/drawing/application_icon.h"
-#include "app/drawing/windows_icon.h"
+#include "tools/icon_tool/windows_icon.h"
 
 #include <QBuffer>
 #include <QIcon>

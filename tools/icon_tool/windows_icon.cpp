@@ -1,4 +1,4 @@
-#include "app/drawing/windows_icon.h"
+#include "tools/icon_tool/windows_icon.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -2,7 +2,7 @@
 //   torebika_icon_tool png IN.xpm OUT.png
 //   torebika_icon_tool ico OUT.ico IN.xpm...
 
-#include "app/drawing/windows_icon.h"
+#include "tools/icon_tool/windows_icon.h"
 
 #include <QFile>
 #include <QImage>
