@@ -44,9 +44,9 @@ protected:
     // The run's own program text for the texts that the window's boxes hold now.
     QString program_text_of_the_boxes() const {
         ncgen::InputTexts texts;
-        for (const QString& name : {u"O_NUMBER"_s, u"KOUJI"_s, u"TAVU_PCD"_s, u"TAVU_HABA"_s,
-                                    u"TAVU_HURI"_s, u"WARISUU"_s, u"TAVU_SKAKU"_s, u"Z_HUKASA"_s}) {
-            input_text_of(texts, name) = box(name).text().toStdString();
+        for (const ncgen::InputField& field : ncgen::input_fields) {
+            const QString name = QString::fromUtf8(field.name.data(), std::ssize(field.name));
+            texts.*field.text = box(name).text().toStdString();
         }
         const auto program = ncgen::run_generation(texts);
         EXPECT_TRUE(program.has_value());
