@@ -17,9 +17,9 @@ void write_ccw_arc(CycleText& cycle, Point to, const LineBuffer<max_pattern_leng
 
 } // namespace
 
-void append_contour_header(std::string& program, double typed_program_number,
-                           std::string_view job_number, const GeometryTexts& typed) {
-    append_header_line(program, typed_program_number + 1.0, job_number);
+void append_contour_header(std::string& program, double program_number, std::string_view job_number,
+                           const GeometryTexts& typed) {
+    append_header_line(program, program_number + 1.0, job_number);
     program += "(PCD";
     append_comment_text(program, typed.pitch_circle_diameter);
     program += "HABA";

@@ -8,7 +8,7 @@
 
 namespace ncgen {
 
-// The second program: one milling cycle per slot under the typed program number plus 1.
+// The second program: one milling cycle per slot, numbered one above the position list.
 
 // The five geometry texts as typed, for the comment line.
 struct GeometryTexts {
@@ -19,9 +19,9 @@ struct GeometryTexts {
     std::string_view start_angle;
 };
 
-// The header line and the comment line.
-void append_contour_header(std::string& program, double typed_program_number,
-                           std::string_view job_number, const GeometryTexts& typed);
+// The header line, under `program_number` + 1, and the comment line.
+void append_contour_header(std::string& program, double program_number, std::string_view job_number,
+                           const GeometryTexts& typed);
 
 // Writes the ten-line cycle of each slot: plunge at the start point, the outline milled once
 // around counter-clockwise with the cutter on the left (start cap, outer wall, end cap, inner

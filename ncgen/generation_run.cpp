@@ -6,7 +6,6 @@
 #include "ncgen/position_list.h"
 #include "ncgen/program_words.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -34,31 +33,6 @@ std::expected<int, Failure> slot_count(double slots) {
     return static_cast<int>(whole);
 }
 
-std::size_t pattern_length(double value) {
-    std::array<char, max_pattern_length> buffer; // NOLINT: written before read
-    return static_cast<std::size_t>(write_pattern(buffer.data(), value, Pattern::three_decimals) -
-                                    buffer.data());
-}
-
-// An upper bound of the program text's length, so that it is built in one allocation. No
-// coordinate or radius is larger than the larger of the diameter and the width.
-std::size_t size_bound(const InputTexts& texts, const RingNumbers& ring, double z_depth,
-                       int slots) {
-    const std::size_t header = 3 + max_pattern_length + 4 + texts.KOUJI.size();
-    const std::size_t comment = 24 + texts.TAVU_PCD.size() + texts.TAVU_HABA.size() +
-                                texts.TAVU_HURI.size() + texts.WARISUU.size() +
-                                texts.TAVU_SKAKU.size();
-    std::size_t per_slot = 0;
-    if (slots > 0) {
-        const double largest =
-            std::max({std::abs(ring.pitch_circle_diameter), std::abs(ring.slot_width), 1.0});
-        const std::size_t number = std::max(pattern_length(largest) + 2, // sign, carry
-                                            pattern_length(z_depth));
-        per_slot = (14 + 2 * number) + (105 + 19 * number); // slot line, cycle
-    }
-    return 3 + 2 * (header + 5) + comment + static_cast<std::size_t>(slots) * per_slot + 3;
-}
-
 // Both programs from the numbers of the inputs, one after the other. Each slot's numbers are
 // computed and written once: the contour program takes the start point's text from the
 // position list.
@@ -66,8 +40,11 @@ std::expected<std::string, ArithmeticFault> program_text(const InputTexts& texts
                                                          double program_number,
                                                          const RingNumbers& ring, double z_depth,
                                                          int slots) {
+    // Room for the job number, which both header lines carry, and for a slot's eleven lines of
+    // ordinary numbers, some 250 characters: a text that grows while it is built costs fresh
+    // pages of memory on every run. Longer numbers only make it grow.
     std::string program;
-    program.reserve(size_bound(texts, ring, z_depth, slots));
+    program.reserve(2 * texts.KOUJI.size() + 512 * static_cast<std::size_t>(slots) + 1024);
     program += "%\r\n";
 
     // What the contour program takes of each slot from the position list.

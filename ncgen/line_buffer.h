@@ -16,10 +16,7 @@ namespace ncgen {
 // block that a caller writes; overrunning it is a programming error and throws.
 template <std::size_t Capacity> class LineBuffer {
 public:
-    // Texts of other line buffers are copied in whole chunks; the storage is rounded up so that a
-    // chunk never reaches past it.
-    static constexpr std::size_t chunk = 16;
-    static constexpr std::size_t storage = (Capacity + chunk - 1) / chunk * chunk;
+    static constexpr std::size_t capacity = Capacity;
 
     LineBuffer() = default;
     LineBuffer(const LineBuffer&) = delete; // end_ points into this object's own array
@@ -38,18 +35,9 @@ public:
         return *this;
     }
 
-    // The text of another buffer, copied a chunk at a time: a call to memcpy costs more than
-    // the few chunks of a number.
     template <std::size_t OtherCapacity>
     LineBuffer& operator<<(const LineBuffer<OtherCapacity>& other) {
-        const std::size_t size = other.size();
-        const std::size_t chunks = (size + chunk - 1) / chunk;
-        reserve(chunks * chunk);
-        for (std::size_t i = 0; i < chunks; ++i) {
-            std::memcpy(end_ + i * chunk, other.data() + i * chunk, chunk);
-        }
-        end_ += size;
-        return *this;
+        return *this << other.view();
     }
 
     // A point as "X<x>Y<y>".
@@ -83,9 +71,7 @@ private:
         }
     }
 
-    // Only [data, end_) is ever read as text; chunked copies may carry indeterminate bytes past
-    // it, which the next write overwrites.
-    std::array<char, storage> chars_; // NOLINT: see above
+    std::array<char, Capacity> chars_; // NOLINT: only [data(), end_) is read, written first
     char* end_ = chars_.data();
 };
 

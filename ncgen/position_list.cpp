@@ -6,7 +6,7 @@
 namespace ncgen {
 
 std::size_t append_slot_line(std::string& program, int slot_number, const XYText& start_xy) {
-    LineBuffer<XYText::storage + 32> line;
+    LineBuffer<XYText::capacity + 32> line;
     line << '(';
     line.integer(slot_number);
     line << ")G90";
