@@ -1,6 +1,5 @@
 #include "app/output_pane.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QProxyStyle>

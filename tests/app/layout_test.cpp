@@ -170,8 +170,7 @@ TEST_F(LayoutTest, CaptionsOfTheLabelsAndTheButton) {
 TEST_F(LayoutTest, EveryInputBoxButTheDepthOfCutFeedsTheRun) {
     QStringList read_by_the_run;
     for (const ncgen::InputField& field : ncgen::input_fields) {
-        read_by_the_run << QString::fromUtf8(field.name.data(),
-                                             static_cast<qsizetype>(field.name.size()));
+        read_by_the_run << box_name_of(field);
         EXPECT_EQ(window->findChild<QLineEdit*>(read_by_the_run.back(), Qt::FindDirectChildrenOnly),
                   &box(read_by_the_run.back()));
     }

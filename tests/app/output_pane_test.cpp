@@ -45,8 +45,7 @@ protected:
     QString program_text_of_the_boxes() const {
         ncgen::InputTexts texts;
         for (const ncgen::InputField& field : ncgen::input_fields) {
-            const QString name = QString::fromUtf8(field.name.data(), std::ssize(field.name));
-            texts.*field.text = box(name).text().toStdString();
+            texts.*field.text = box(box_name_of(field)).text().toStdString();
         }
         const auto program = ncgen::run_generation(texts);
         EXPECT_TRUE(program.has_value());

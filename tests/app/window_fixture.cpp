@@ -29,6 +29,10 @@ std::string& input_text_of(ncgen::InputTexts& texts, const QString& box_name) {
     return texts.*field->text;
 }
 
+QString box_name_of(const ncgen::InputField& field) {
+    return QString::fromUtf8(field.name.data(), std::ssize(field.name));
+}
+
 MessageBoxCatcher::MessageBoxCatcher() {
     poll_.setInterval(5);
     QObject::connect(&poll_, &QTimer::timeout, [this] { answer_modal_box(); });

@@ -24,6 +24,9 @@ std::string shown_program_text(const QPlainTextEdit& pane);
 // The member of InputTexts that carries the box of that name.
 std::string& input_text_of(ncgen::InputTexts& texts, const QString& box_name);
 
+// The name of the window's box that a run reads into this field.
+QString box_name_of(const ncgen::InputField& field);
+
 struct SeenMessageBox {
     QString title;
     QString text;
